@@ -1,0 +1,5 @@
+#include "support/system.h"
+
+const char* commaLocale() {
+    return "German";
+}
