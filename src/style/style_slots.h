@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 /// The slots of the colour table. Those without a name, 19 to 26 and 34, are never written and hold 0.
-enum StyleColor : std::int32_t {
+enum StyleColor {
     Color0,
     Color1,
     BoxPen,
@@ -123,7 +122,7 @@ enum StyleColor : std::int32_t {
 };
 
 /// The slots of the font table.
-enum StyleFontSlot : std::int32_t {
+enum StyleFontSlot {
     DefaultFont,
     SmallFont,
     SmallBoldFont,
