@@ -7,3 +7,8 @@ const char* commaLocale() {
     setenv("LOCPATH", RALQ_LOCALE_DIR, 0);
     return "de_DE.UTF-8";
 }
+
+/// The C library's `newlocale` loses its copy of LOCPATH, which only these tests set.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
