@@ -38,11 +38,14 @@ int main(int argc, char** argv) {
     constexpr const char* kFontNames[kStyleFontCount] = {
         "Default", "Small", "SmallBold",       "Bold",          "Icon",        "SmallIcon",
         "Title",   "Code",  "OnscreenCounter", "OnscreenLabel", "OnscreenText"};
-    std::printf("\n\n%-18s %-21s %5s %6s\n", "font", "face", "size", "weight");
+    std::printf("\n\n%-18s %-21s %5s %6s %6s  %s\n", "font", "face", "size", "weight", "pixels",
+                "0123456789");
     for (std::size_t slot = 0; slot < kStyleFontCount; ++slot) {
         StyleFont& font = theStyle.m_fonts[slot];
-        std::printf("  %-16s %-21s %5g %6d\n", kFontNames[slot],
+        font.Create();
+        std::printf("  %-16s %-21s %5g %6d %6d  %5d x %d\n", kFontNames[slot],
                     font.m_faceName.empty() ? "(sans-serif)" : font.m_faceName.c_str(), font.m_fontSize,
-                    font.m_weight);
+                    font.m_weight, font.PixelHeight(), int{font.m_digitExtent.cx},
+                    int{font.m_digitExtent.cy});
     }
 }

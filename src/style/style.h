@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,11 +17,14 @@ class xml_node;
 /// One slot of the font table: what a font is to be and, once created, the font itself.
 /// It takes no lock: hold `theStyleLock` around its use while another thread may load a style.
 struct StyleFont {
-    /// Replaces the slot's font by one of its face, size and weight, scaled for the screen and at least 12
-    /// pixels high, and measures the digits in it. When the system refuses the font, `m_font` holds no
-    /// system font and the digits are measured in the screen's own.
-    /// Throws `CResourceException` when there is no screen context, and `std::bad_alloc`.
+    /// Replaces the slot's font by one of its face, weight and `PixelHeight`, and measures the digits in it.
+    /// When the system refuses the font, `m_font` holds no system font and the digits are measured in the
+    /// screen's own. Throws `CResourceException` when there is no screen context, and `std::bad_alloc`.
     void Create();
+
+    /// The size times `Style::GetScale` of `theStyle`, raised to the next whole pixel unless its fraction is
+    /// below 0.01. It is 12 for anything less, and for what is no number or does not fit.
+    [[nodiscard]] std::int32_t PixelHeight() const;
 
     /// Deletes the created font, if there is one. `m_digitExtent` stays.
     void ReleaseFont() noexcept { m_font.reset(); }
@@ -105,8 +109,8 @@ public:
 
     /// Whether the defaults have been set.
     bool m_loaded = false;
-    /// What `GetScale` computed, or 0.
-    float m_scale = 0.0f;
+    /// What `GetScale` computed, or 0. Atomic, as threads may compute it at once without the lock.
+    std::atomic<float> m_scale = 0.0f;
     /// Indexed by `StyleColor`.
     std::array<std::uint32_t, kStyleColorCount> m_colors{};
     /// The folder of the current style file.

@@ -14,7 +14,7 @@ public:
     }
     ModuleLocale(const ModuleLocale&) = delete;
     ModuleLocale& operator=(const ModuleLocale&) = delete;
-    ~ModuleLocale() { crt::setNumericLocale(m_before.name.c_str()); }
+    ~ModuleLocale() { crt::setNumericLocale(m_before.name); }
 
 private:
     const crt::NumericLocale& m_before;

@@ -2,10 +2,8 @@
 
 #include <atomic>
 #include <new>
-#include <type_traits>
 #include <utility>
 
-#include "platform/owner.h"
 #include "platform/static_order.h"
 #include "platform/thread_slot.h"
 #include "platform/win32.h"
@@ -71,12 +69,11 @@ const KnownLocale* hostLocale() noexcept try {
     return locales.find("C");
 }
 
-const KnownLocale* namedLocale(const char* name) noexcept try {
+const KnownLocale* namedLocale(std::string_view name) noexcept try {
     if (const KnownLocale* known = locales.find(name))
         return known;
-    const platform::Owner<std::remove_pointer_t<_locale_t>, _free_locale> object(
-        _create_locale(LC_NUMERIC, name));
-    return object ? locales.add({name, decimalPointOf(object.get())}) : nullptr;
+    const LocaleOwner object = createLocale(name);
+    return object ? locales.add({std::string(name), decimalPointOf(object.get())}) : nullptr;
 } catch (const std::bad_alloc&) {
     return nullptr;
 }
@@ -88,7 +85,7 @@ void enablePerThreadLocale() noexcept {
         locales.own.set(hostLocale());
 }
 
-bool setNumericLocale(const char* name) noexcept {
+bool setNumericLocale(std::string_view name) noexcept {
     const KnownLocale* known = namedLocale(name);
     if (!known)
         return false;

@@ -16,7 +16,7 @@ void enablePerThreadLocale() noexcept;
 
 /// Switches the calling thread's own locale or, if it has none, the shared one. The empty name is the
 /// user's locale. False, with nothing changed, for an unknown name or when memory runs out.
-bool setNumericLocale(const char* name) noexcept;
+bool setNumericLocale(std::string_view name) noexcept;
 
 /// The locale that the calling thread's numbers follow. It stays valid until the module is unloaded.
 [[nodiscard]] const NumericLocale& numericLocale() noexcept;

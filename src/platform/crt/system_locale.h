@@ -3,7 +3,10 @@
 // The C library's locales. They are only read here: the module shares that library with its host.
 
 #include <clocale>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #ifndef _WIN32
 // NOLINTBEGIN(bugprone-reserved-identifier)
@@ -24,6 +27,20 @@ struct NumericLocale {
     /// One character, in UTF-8.
     std::string decimalPoint;
 };
+
+struct FreeLocale {
+    void operator()(_locale_t locale) const noexcept { _free_locale(locale); }
+};
+using LocaleOwner = std::unique_ptr<std::remove_pointer_t<_locale_t>, FreeLocale>;
+
+/// A locale object for the numeric locale of that name; null for an unknown name.
+inline LocaleOwner createLocale(std::string_view name) noexcept {
+    // No system knows a longer name.
+    char terminated[256] = {};
+    if (name.copy(terminated, sizeof terminated) == sizeof terminated)
+        return nullptr;
+    return LocaleOwner(_create_locale(LC_NUMERIC, terminated));
+}
 
 /// The numeric locale in which the host's own `printf` writes on the calling thread.
 NumericLocale hostNumericLocale();
