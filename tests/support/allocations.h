@@ -40,6 +40,9 @@ Outcome failAllocation(long index, auto&& action) {
         action();
     } catch (const std::bad_alloc&) {
         outcome.threw = true;
+    } catch (...) {
+        state.failAt = -1;
+        throw;
     }
     outcome.starved = state.requests > state.failAt;
     state.failAt = -1;

@@ -1,6 +1,6 @@
 #include "support/seams.h"
 
-#include "wrap.h"
+#include "linkage.h"
 
 // Each of these has its --wrap in tests/CMakeLists.txt.
 
@@ -25,8 +25,13 @@ WRAP(HFONT, CreateFontW,
      (a, b, c, d, e, f, g, h, i, j, k, l, m, n))
 WRAP(BOOL, DeleteObject, (HGDIOBJ a), (a))
 WRAP(BOOL, GetTextExtentPoint32W, (HDC a, const WCHAR* b, int c, SIZE* d), (a, b, c, d))
+WRAP(HHOOK, SetWindowsHookExW, (int a, HOOKPROC b, HINSTANCE c, DWORD d), (a, b, c, d))
+WRAP(BOOL, UnhookWindowsHookEx, (HHOOK a), (a))
+WRAP(LRESULT, CallNextHookEx, (HHOOK a, int b, WPARAM c, LPARAM d), (a, b, c, d))
+WRAP(void, _free_locale, (_locale_t a), (a))
 
 constinit Seams seams = {
-    {realFindFile},      {realRegisterPrivateFont}, {realGetWindowDC},  {realReleaseDC},
-    {realGetDeviceCaps}, {realCreateFontW},         {realDeleteObject}, {realGetTextExtentPoint32W},
+    {realFindFile},          {realRegisterPrivateFont}, {realGetWindowDC},    {realReleaseDC},
+    {realGetDeviceCaps},     {realCreateFontW},         {realDeleteObject},   {realGetTextExtentPoint32W},
+    {realSetWindowsHookExW}, {realUnhookWindowsHookEx}, {realCallNextHookEx}, {real_free_locale},
 };

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/crt/system_locale.h"
 #include "platform/win32.h"
 
 template <class Signature>
@@ -37,6 +38,10 @@ struct Seams {
     Seam<decltype(::CreateFontW)> CreateFontW;
     Seam<decltype(::DeleteObject)> DeleteObject;
     Seam<decltype(::GetTextExtentPoint32W)> GetTextExtentPoint32W;
+    Seam<decltype(::SetWindowsHookExW)> SetWindowsHookExW;
+    Seam<decltype(::UnhookWindowsHookEx)> UnhookWindowsHookEx;
+    Seam<decltype(::CallNextHookEx)> CallNextHookEx;
+    Seam<void(_locale_t)> _free_locale;
 };
 
 extern constinit Seams seams;

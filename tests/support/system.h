@@ -4,11 +4,21 @@
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+
+#include "platform/win32.h"
+
+extern const bool kOnWindows;
 
 /// The name of a real locale whose decimal point is a comma.
 const char* commaLocale();
+
+/// Undoes what `commaLocale` did to the process. On Linux it set LOCPATH, of which the C library loses a copy
+/// with every locale object that it makes.
+void hideCommaLocale();
 
 /// Sets the host's numeric locale for the life of the object; throws when there is no such locale.
 class HostLocale {
@@ -30,4 +40,17 @@ inline std::string hostWritesOneAndAHalf() {
     char text[8];
     std::snprintf(text, sizeof text, "%.1f", 1.5);
     return text;
+}
+
+using TestWindow = std::shared_ptr<std::remove_pointer_t<HWND>>;
+
+/// An invisible window of the calling thread, inside `parent` unless that is null.
+TestWindow makeWindow(HWND parent = nullptr);
+
+/// Sends a message through the calling thread's queue, and returns it as a message loop gets it.
+inline MSG throughTheQueue(HWND window, UINT message) {
+    MSG taken{};
+    if (!PostMessageW(window, message, 'A', 7) || !PeekMessageW(&taken, nullptr, 0, 0, PM_REMOVE))
+        throw std::runtime_error("the message was lost");
+    return taken;
 }

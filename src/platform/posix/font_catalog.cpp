@@ -1,5 +1,6 @@
 #include "platform/posix/font_catalog.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -17,10 +18,23 @@ using Pattern = platform::Owner<FcPattern, FcPatternDestroy>;
 constinit std::mutex configMutex;
 [[gnu::init_priority(platform::kPlatformRank)]] platform::Owner<FcConfig, FcConfigDestroy> ownConfig;
 
+/// Fontconfig allocates a few globals at its first use. Only `FcFini` frees them, which a guest must not
+/// call: the host may be using the library. Were it unloaded with the module they would be lost at every
+/// unload, so it stays, and the next load finds them again.
+void keepFontconfigLoaded() {
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&FcInitLoadConfigAndFonts), &library) == 0)
+        return;
+    if (void* handle = dlopen(library.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+        dlclose(handle);
+}
+
 /// Null when it cannot be read, which Fontconfig's calls would take to mean the host's configuration.
 FcConfig* config() {
-    if (!ownConfig)
+    if (!ownConfig) {
+        keepFontconfigLoaded();
         ownConfig.reset(FcInitLoadConfigAndFonts());
+    }
     return ownConfig.get();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#define EXPORTED [[gnu::dllexport]]
+
 /// Routes the calls of the system's function `name` to `seams.name`, and defines `real##name`. A DLL's
 /// function is called through a pointer in the import table, so it is that pointer which is wrapped.
 #define WRAP(Result, name, parameters, arguments)                                             \
