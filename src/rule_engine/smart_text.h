@@ -115,11 +115,11 @@ protected:
         });
     }
 
-    /// The elements of [from, to) that lie in `text`. For cutting, a text that begins with a zero is empty.
-    static View slice(View text, std::size_t from, std::size_t to) noexcept {
-        if (text.starts_with(Char{}) || from >= std::min(to, text.size()))
+    /// The elements of [from, to) that the text has. For cutting, a text that begins with a zero is empty.
+    View slice(std::uint32_t from, std::uint32_t to) const noexcept {
+        if (view().starts_with(Char{}) || from >= std::min(to, length()))
             return {};
-        return text.substr(from, to - from);
+        return view().substr(from, to - from);
     }
 
     /// -1, 0 or 1 by the first elements that differ, taken as unsigned, before the texts' first zeros.

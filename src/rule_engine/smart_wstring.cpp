@@ -102,7 +102,7 @@ std::uint32_t SmartWString::find(const SmartWString& pattern, std::uint32_t star
 }
 
 SmartWString SmartWString::mid(std::uint32_t from, std::uint32_t to) const noexcept {
-    return to > length() ? SmartWString() : join({slice(view(), from, to)});
+    return to > length() ? SmartWString() : join({slice(from, to)});
 }
 
 float SmartWString::toFloat() const noexcept {
