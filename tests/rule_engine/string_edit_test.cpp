@@ -63,7 +63,7 @@ TEST(StringEdit, Utf16IsAppendedUnitByUnit) {
     for (const auto& [units, count, bytes] : cases) {
         SmartString value = SmartString::borrow("<");
         value.appendUtf16(units, count);
-        EXPECT_EQ(value.data(), "<" + std::string(bytes));
+        EXPECT_EQ(value.data(), std::string("<").append(bytes));
     }
 
     SmartString borrowed = SmartString::borrow("");
