@@ -11,7 +11,9 @@ inline std::size_t findLast(std::string_view text, std::string_view needle,
         return text.rfind(needle, start);
 
     const auto endsMatch = [&](std::size_t at) {
-        return (text[at] == needle.front()) & (text[at + needle.size() - 1] == needle.back());
+        const bool front = text[at] == needle.front();
+        const bool back = text[at + needle.size() - 1] == needle.back();
+        return front && back;
     };
     // A loop of a fixed count without a branch is one that the compiler turns into a few wide comparisons.
     constexpr std::size_t kRun = 16;

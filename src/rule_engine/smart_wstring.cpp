@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <utility>
 
 #include "platform/crt/format.h"
 #include "platform/crt/numeric_locale.h"
@@ -25,15 +26,24 @@ float parseFloat(std::u16string_view text) {
 }  // namespace
 
 SmartWString SmartWString::fromUtf8Bytes(const char* bytes, std::int32_t byteCount) noexcept {
+    if (!bytes || byteCount < -1)
+        return {};
+    std::string_view source =
+        byteCount == -1 ? bytes : std::string_view(bytes, static_cast<std::size_t>(byteCount));
+    // The terminator is not converted: a system may take it into a sequence that is cut off before it.
+    if (source.ends_with('\0'))
+        source.remove_suffix(1);
+    if (!std::in_range<int>(source.size()))
+        return {};
+    const auto convert = [size = static_cast<int>(source.size()), bytes](char16_t* units, int room) {
+        return MultiByteToWideChar(CP_UTF8, 0, bytes, size, platform::systemText(units), room);
+    };
+
+    const int unitCount = convert(nullptr, 0);
+    const auto length = static_cast<std::uint32_t>(unitCount);
     SmartWString text;
-    const int unitCount = byteCount < -1 ? 0 : MultiByteToWideChar(CP_UTF8, 0, bytes, byteCount, nullptr, 0);
-    if (unitCount <= 0)
-        return text;
-    const bool terminated = byteCount == -1 || bytes[byteCount - 1] == '\0';
-    const auto length = static_cast<std::uint32_t>(terminated ? unitCount - 1 : unitCount);
     if (text.init(length) && length <= kMaxLength) {
-        MultiByteToWideChar(CP_UTF8, 0, bytes, byteCount, platform::systemText(text.writableData()),
-                            unitCount);
+        convert(text.writableData(), unitCount);
         text.setLength(length);
     }
     return text;
@@ -96,6 +106,7 @@ std::int32_t SmartWString::compare(const SmartWString& other) const noexcept {
 std::uint32_t SmartWString::find(const SmartWString& pattern, std::uint32_t start) const noexcept {
     if (pattern.length() > length())
         return length();
+    // A zero ends the comparison, but the whole pattern still has to fit.
     const View compared = pattern.view().substr(0, beforeZero(pattern.view()).size() + 1);
     const std::size_t ignored = pattern.length() - compared.size();
     return position(view().substr(0, length() - ignored).find(compared, start));

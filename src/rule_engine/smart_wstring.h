@@ -37,7 +37,8 @@ public:
 
     /// Appends output as `crt::vformat` makes it; arguments may point into this text. In place, so sharers
     /// lose their terminator, and only within the capacity. False, with nothing changed, when fewer than
-    /// two units are free, the format fails, or the output is empty or does not fit.
+    /// two units are free, the format fails, the output is empty or does not fit, or a long output finds no
+    /// working memory.
     bool appendFormat(const char16_t* format, ...) noexcept;
 
     /// Zeroes the text and keeps its storage. In place, so sharers read the zeros too. A Borrowed text is

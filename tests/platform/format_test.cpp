@@ -83,7 +83,9 @@ TEST(Format, TextAndStarArguments) {
     EXPECT_EQ(print(u"\u20AC%3s%c", u"\u0125\u00E9", u'\u4E2D'), u"\u20AC \u0125\u00E9\u4E2D");
     EXPECT_EQ(print("%ls|%4.3ls|%lc", L"\U0001F600", L"\u00E9\u00E9", L'\u20AC'),
               "\U0001F600|  \u00E9|\u20AC");
-    EXPECT_EQ(print(u"%ls", L"a\U0001F600"), u"a\U0001F600");
+    EXPECT_EQ(print(u"%ls|%.2ls", L"a\U0001F600", L"a\U0001F600"), u"a\U0001F600|a");
+    const wchar_t wideUnterminated[] = {0xE9, 0xE9};
+    EXPECT_EQ(print("%.4ls", wideUnterminated), "\u00E9\u00E9");
 }
 
 TEST(Format, MalformedFormatsFailAndLongOutputIsCut) {

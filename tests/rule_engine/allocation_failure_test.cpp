@@ -1,4 +1,5 @@
-// Every allocation of every operation fails in turn, for every way in which a text can be held.
+// Every allocation of every operation fails in turn, alone and with all after it, for every way in which a
+// text can be held.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ struct Operation {
 };
 
 template <class Text>
-Text reported(bool success, const Text& /*value*/) {
+Text reported(bool success) {
     return success ? Text::fromUInt(1) : Text();
 }
 
@@ -39,7 +40,7 @@ Text hold(Holder holder, TestAllocator& allocator, const auto& content) {
 }
 
 template <class Text>
-void expectRightResultOrCleanFailure(const Operation<Text>& operation, const auto& content) {
+void expectRightResultOrCleanFailure(const Operation<Text>& operation, const auto& content, long failures) {
     using String = std::remove_cvref_t<decltype(content)>;
     bool anyStarved = false;
     for (const Holder holder :
@@ -49,7 +50,8 @@ void expectRightResultOrCleanFailure(const Operation<Text>& operation, const aut
         const auto attempt = [&](long failing) {
             Text value = hold<Text>(holder, allocator, content);
             Text result;
-            const Outcome outcome = failAllocation(failing, [&] { result = operation.run(value); });
+            const Outcome outcome = failAllocation(
+                failing, [&] { result = operation.run(value); }, failures);
             return std::tuple(outcome, std::pair(String(result.view()), String(value.view())));
         };
         const auto right = std::get<1>(attempt(1'000'000));
@@ -69,39 +71,46 @@ void expectRightResultOrCleanFailure(const Operation<Text>& operation, const aut
     EXPECT_TRUE(anyStarved) << operation.name;
 }
 
-TEST(AllocationFailure, NarrowText) {
+class AllocationFailure : public testing::TestWithParam<long> {};
+INSTANTIATE_TEST_SUITE_P(FailuresInARow, AllocationFailure, testing::Values(1, 1000));
+
+TEST_P(AllocationFailure, NarrowText) {
     using S = SmartString;
     const Operation<S> operations[] = {
         {"copy", [](S& v) { return S::copy(v); }},
-        {"reserve", [](S& v) { return reported(v.reserve(2000), v); }},
+        {"reserve", [](S& v) { return reported<S>(v.reserve(2000)); }},
         {"mid", [](S& v) { return v.mid(1, 99); }},
         {"fileTitle", [](S& v) { return fileTitle(v.data()); }},
         {"concatenate", [](S& v) { return v.concatenate(v); }},
         {"append", [](S& v) { return v.append(v); }},
         {"append nothing", [](S& v) { return v.append({}); }},
-        {"appendWide", [](S& v) { return reported(v.appendWide(kWideContent.c_str()), v); }},
-        {"appendFormat", [](S& v) { return reported(v.appendFormat("%999s", v.data()), v); }},
-        {"replace", [](S& v) { return reported(v.replace(1, 2, v), v); }},
-        {"replaceChar", [](S& v) { return reported(v.replaceChar('x', 'y'), v); }},
+        {"appendWide", [](S& v) { return reported<S>(v.appendWide(kWideContent.c_str())); }},
+        {"appendFormat", [](S& v) { return reported<S>(v.appendFormat("%999s", v.data())); }},
+        {"replace", [](S& v) { return reported<S>(v.replace(1, 2, v)); }},
+        {"replaceChar", [](S& v) { return reported<S>(v.replaceChar('x', 'y')); }},
         {"replaceAll", [](S& v) { return v.replaceAll(text("x"), text("yz")); }},
         {"toUpper", [](S& v) { return v.toUpper(); }},
         {"escapeMarkup", [](S& v) { return v.escapeMarkup(); }},
         {"unescapeMarkup", [](S& v) { return v.unescapeMarkup(); }},
         {"fromDouble", [](S&) { return S::fromDouble(1, "%.20f"); }},
-        {"splitInts", [](S& v) { return S::fromUInt(v.splitInts(',').view()[2] == 4); }},
+        {"splitInts",
+         [](S& v) {
+             const auto numbers = v.splitInts(',');
+             return numbers.empty() ? S() : S::fromUInt(numbers.view()[2] == 4);
+         }},
         {"splitKeyed", [](S& v) { return S::fromUInt(v.splitKeyed(',', ':').at(1).m_values.at(0)); }, true},
     };
     for (const auto& operation : operations)
-        expectRightResultOrCleanFailure(operation, kContent);
+        expectRightResultOrCleanFailure(operation, kContent, GetParam());
 }
 
-TEST(AllocationFailure, WideText) {
+TEST_P(AllocationFailure, WideText) {
     using W = SmartWString;
     const Operation<W> operations[] = {
         {"copy", [](W& v) { return W::copy(v); }},
         {"mid", [](W& v) { return v.mid(1, 99); }},
         {"append", [](W& v) { return v.append(v); }},
-        {"appendFormat", [](W& v) { return reported(v.appendFormat(u"%s", v.data()), v); }},
+        {"appendFormat", [](W& v) { return reported<W>(v.appendFormat(u"%s", v.data())); }},
         {"fromUtf8", [](W&) { return W::fromUtf8(kContent.c_str()); }},
         {"fromInt", [](W&) { return W::fromInt(-1234567); }},
         {"fromFloat", [](W&) { return W::fromFloat(1, 20, ','); }},
@@ -113,7 +122,7 @@ TEST(AllocationFailure, WideText) {
          true},
     };
     for (const auto& operation : operations)
-        expectRightResultOrCleanFailure(operation, kWideContent);
+        expectRightResultOrCleanFailure(operation, kWideContent, GetParam());
 }
 
 }  // namespace

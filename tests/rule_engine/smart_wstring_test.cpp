@@ -33,6 +33,7 @@ TEST(WideText, FromUtf8) {
         {"\xED\xA0\x80", -1, u"\uFFFD\uFFFD"},
         {"\xF4\x90\x80\x80", -1, u"\uFFFD\uFFFD\uFFFD"},
         {"\xE2\x82z", -1, u"\uFFFDz"},
+        {"caf\xE9", -1, u"caf\uFFFD"},
         {"\xF0\x9F\x98\x80", 3, u"\uFFFD"},
     };
     for (const auto& [bytes, count, units] : cases) {

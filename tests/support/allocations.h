@@ -1,6 +1,6 @@
 #pragma once
 
-// Counts the calling thread's allocations and lets one of them fail, be it for `operator new`, the memory
+// Counts the calling thread's allocations and lets some of them fail, be it for `operator new`, the memory
 // hooks or a `TestAllocator`.
 
 #include <new>
@@ -8,11 +8,15 @@
 struct AllocationState {
     /// Allocations asked for so far.
     long requests = 0;
-    /// The value of `requests` at which one fails; -1 for never.
-    long failAt = -1;
+    /// The requests numbered from `failFrom` up to, but not including, `failTo` fail.
+    long failFrom = 0;
+    long failTo = 0;
 
     /// Counts a request; false if it is to fail.
-    bool grant() { return requests++ != failAt; }
+    bool grant() {
+        const long number = requests++;
+        return number < failFrom || number >= failTo;
+    }
 };
 
 AllocationState& allocationState();
@@ -31,20 +35,21 @@ struct Outcome {
     bool threw = false;
 };
 
-/// Runs `action` with its allocation number `index`, counted from 0, failing.
-Outcome failAllocation(long index, auto&& action) {
+/// Runs `action` with `count` of its allocations failing, from number `index`, counted from 0.
+Outcome failAllocation(long index, auto&& action, long count = 1) {
     AllocationState& state = allocationState();
-    state.failAt = state.requests + index;
+    state.failFrom = state.requests + index;
+    state.failTo = state.failFrom + count;
     Outcome outcome;
     try {
         action();
     } catch (const std::bad_alloc&) {
         outcome.threw = true;
     } catch (...) {
-        state.failAt = -1;
+        state.failTo = 0;
         throw;
     }
-    outcome.starved = state.requests > state.failAt;
-    state.failAt = -1;
+    outcome.starved = state.requests > state.failFrom;
+    state.failTo = 0;
     return outcome;
 }

@@ -288,20 +288,33 @@ private:
 
     template <class Unit>
     void convertText(const Conversion& conversion) {
-        using Source = std::basic_string_view<Unit>;
         if (conversion.letter == 'c') {
             const auto unit = static_cast<Unit>(argument<int>());
-            return putText(conversion, Source(&unit, 1), kMaxCount);
+            return putText(conversion, std::basic_string_view<Unit>(&unit, 1));
         }
         static constexpr Unit kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
         const auto* given = argument<const Unit*>();
-        const Unit* text = given ? given : kNull;
-        // With a precision the text needs no terminator.
-        const std::size_t limit = conversion.precision.value_or(kMaxCount + 1);
+        putText(conversion, fittingPart(given ? given : kNull, conversion.precision.value_or(kMaxCount + 1)));
+    }
+
+    /// As much of a text as fits in `limit` units of the output. One that fills them needs no terminator.
+    static Text fittingPart(const Char* text, std::size_t limit) {
         std::size_t length = 0;
         while (length < limit && text[length] != 0)
             ++length;
-        putText(conversion, Source(text, length), limit);
+        return {text, length};
+    }
+
+    /// A text that has to be converted fits by whole characters.
+    static std::wstring_view fittingPart(const wchar_t* text, std::size_t limit) {
+        const wchar_t* end = text;
+        for (std::size_t output = 0; output < limit && *end != 0;) {
+            std::wstring_view rest(end, isHighSurrogate(static_cast<char32_t>(*end)) ? 2 : 1);
+            output += encode<Char>(takeCodePoint(rest)).count;
+            if (output <= limit)
+                end = rest.data();
+        }
+        return {text, end};
     }
 
     // Writing
@@ -327,21 +340,16 @@ private:
         put(conversion.leftAligned ? padding : 0, ' ');
     }
 
-    void putText(const Conversion& conversion, Text text, std::size_t /*limit*/) {
+    void putText(const Conversion& conversion, Text text) {
         putField(conversion, text.size(), [&] { put(text); });
     }
 
-    /// Writes the whole characters that fit in `limit` units of the output.
-    void putText(const Conversion& conversion, std::wstring_view text, std::size_t limit) {
+    void putText(const Conversion& conversion, std::wstring_view text) {
         std::size_t length = 0;
-        for (std::wstring_view rest = text; !rest.empty();) {
-            const std::size_t count = encode<Char>(takeCodePoint(rest)).count;
-            if (length + count > limit)
-                break;
-            length += count;
-        }
+        for (std::wstring_view rest = text; !rest.empty();)
+            length += encode<Char>(takeCodePoint(rest)).count;
         putField(conversion, length, [&] {
-            for (const std::size_t end = m_length + length; m_length < end;)
+            while (!text.empty())
                 put(encode<Char>(takeCodePoint(text)).view());
         });
     }

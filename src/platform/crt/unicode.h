@@ -36,6 +36,10 @@ constexpr Encoded<Char> encode(char32_t code) noexcept {
     }
 }
 
+constexpr bool isHighSurrogate(char32_t unit) noexcept {
+    return unit >> 10 == 0xD800 >> 10;
+}
+
 /// Takes the first code point off a UTF-16 or UTF-32 text that is not empty. A lone surrogate stands
 /// for itself.
 template <class Wide>
@@ -43,7 +47,7 @@ constexpr char32_t takeCodePoint(std::basic_string_view<Wide>& text) noexcept {
     const auto first = static_cast<char32_t>(text.front());
     text.remove_prefix(1);
     const auto second = text.empty() ? U'\0' : static_cast<char32_t>(text.front());
-    if (first >> 10 != 0xD800 >> 10 || second >> 10 != 0xDC00 >> 10)
+    if (!isHighSurrogate(first) || second >> 10 != 0xDC00 >> 10)
         return first <= 0x10FFFF ? first : kReplacementCharacter;
     text.remove_prefix(1);
     return 0x10000 + ((first & 0x3FF) << 10 | (second & 0x3FF));

@@ -37,10 +37,7 @@ char32_t takeSequence(std::string_view& bytes) {
 }  // namespace
 
 int MultiByteToWideChar(UINT, DWORD, const char* bytes, int byteCount, WCHAR* units, int unitCount) {
-    if (!bytes)
-        return 0;
-    std::string_view rest(
-        bytes, byteCount < 0 ? std::string_view(bytes).size() + 1 : static_cast<std::size_t>(byteCount));
+    std::string_view rest(bytes, static_cast<std::size_t>(byteCount));
     const bool measuring = unitCount == 0;
     const int limit = measuring ? INT32_MAX : unitCount;
     int count = 0;

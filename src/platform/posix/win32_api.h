@@ -68,7 +68,7 @@ BOOL GetTextExtentPoint32W(HDC context, const WCHAR* text, int length, SIZE* ext
 
 inline constexpr UINT CP_UTF8 = 65001;
 
-/// Converts from UTF-8, whatever the code page. What is not valid becomes U+FFFD.
+/// Converts counted UTF-8, whatever the code page. What is not valid becomes U+FFFD.
 int MultiByteToWideChar(UINT, DWORD, const char* bytes, int byteCount, WCHAR* units, int unitCount);
 
 // Time
