@@ -43,6 +43,10 @@ constinit Probe probe = {
         [] {
             static_cast<void>(theApp.GetNumericLocale());
             theApp.SetNumericLocaleName(SmartString::borrow("a name that is too long to lie inline"));
+            try {
+                throw CResourceException();
+            } catch (const CResourceException&) {
+            }
         },
 };
 

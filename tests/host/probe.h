@@ -33,7 +33,7 @@ struct Probe {
     char (*decimalPoint)();
     /// The decimal point with which the module writes on the calling thread.
     char (*writtenPoint)();
-    /// Does what makes the module keep memory or a per-thread record, beside the above.
+    /// Does what else makes the module keep memory: a locale object, a long text, an exception.
     void (*useTheRest)();
 };
 
