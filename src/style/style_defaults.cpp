@@ -166,6 +166,8 @@ constexpr FontDefault kFontDefaults[] = {
 
 void Style::SetDefaults(std::uint32_t background) {
     const lock::Guard guard(theStyleLock);
+    // Until the end, so that defaults cut short by a lack of memory are set again by the next load.
+    m_loaded = false;
     background |= kOpaque;
     m_colors[BodyBackground] = background;
     const bool dark = IsDark();
@@ -182,6 +184,5 @@ void Style::SetDefaults(std::uint32_t background) {
     for (const auto& [slot, face, size, weight, maxSize] : kFontDefaults)
         SetFont(slot, face, size, weight, kMinFontSize, maxSize);
 
-    // Last, so that defaults cut short by a lack of memory are set again by the next load.
     m_loaded = true;
 }

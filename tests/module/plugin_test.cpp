@@ -35,6 +35,28 @@ TEST(Plugin, IsTheApplicationOfItsModuleFromConstructionToDestruction) {
     const AFX_MSGMAP* map = static_cast<CCmdTarget&>(theApp).GetMessageMap();
     EXPECT_EQ(map, CPlugin::GetThisMessageMap());
     EXPECT_EQ(map->pfnGetBaseMap(), CWinApp::GetThisMessageMap());
+    EXPECT_EQ(map->lpEntries[0].nMessage, UINT{WM_NULL});
+}
+
+TEST(Plugin, AttachingStartsTheApplicationAndDetachingEndsIt) {
+    struct Watched : CPlugin {
+        BOOL InitInstance() override {
+            calls += "init ";
+            return CPlugin::InitInstance();
+        }
+        int ExitInstance() override {
+            calls += "exit ";
+            return CPlugin::ExitInstance();
+        }
+        std::string calls;
+    };
+    inAnotherModule([] {
+        Watched app;
+        EXPECT_TRUE(AfxAttachModule(AfxGetModuleState(), nullptr));
+        EXPECT_EQ(app.calls, "init ");
+        AfxDetachModule(AfxGetModuleState());
+        EXPECT_EQ(app.calls, "init exit ");
+    });
 }
 
 TEST(Plugin, KeepsTheThreadInCAndGivesTheSavedLocaleBack) {

@@ -10,6 +10,7 @@
 #include "lock/guard.h"
 #include "support/allocations.h"
 #include "support/fresh_style.h"
+#include "support/module_locale.h"
 #include "support/seams.h"
 #include "support/system.h"
 #include "support/temp_dir.h"
@@ -130,6 +131,7 @@ TEST_F(StyleFile, AColorIsAnOpaque32BitHexNumber) {
 
 TEST_F(StyleFile, FontEntriesAreReadWithAPointInEveryLocale) {
     const HostLocale host(commaLocale());
+    const ModuleLocale module(commaLocale());
     ASSERT_TRUE(
         loadAfresh("<s><fonts><font id='Default' size='17.5' min='1.5' max='30,5'> A &amp; B</font>"
                    "<font id='Code' min=''/><font id='Title' size='big'/></fonts></s>"));
@@ -241,6 +243,13 @@ TEST_F(StyleFile, ALoadAfterOneThatRanOutOfMemoryIsComplete) {
         EXPECT_EQ(changedSizes(), (Sizes{{TitleFont, 7}}));
     }
     EXPECT_GT(index, 0);
+}
+
+TEST_F(StyleFile, DefaultsThatWereCutShortAreSetAgainEvenIfTheyAreNotTheFirst) {
+    ASSERT_TRUE(loadAfresh("<color/>"));
+    EXPECT_TRUE(failAllocation(0, [] { theStyle.SetDefaults(0); }).threw);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(changedColors(), Colors{});
 }
 
 TEST_F(StyleFile, LoadsFromSeveralThreadsDoNotMix) {

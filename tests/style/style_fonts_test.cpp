@@ -110,7 +110,8 @@ TEST_F(StyleFonts, TheWeightPicksTheFaceAndAnUnknownFaceIsSubstituted) {
     const auto substitute = measure("", 100);
     EXPECT_LE(std::abs(substitute.second - 100), 1);
     EXPECT_EQ(measure("No Such Face", 100), substitute);
-    EXPECT_NE(measure("Liberation Serif", 100), substitute);
+    for (const char* other : {"Liberation Serif", "Liberation Mono", "DejaVu Sans Mono"})
+        EXPECT_NE(measure(other, 100), substitute) << other;
 }
 
 TEST_F(StyleFonts, ARefusedFontIsMeasuredInTheScreensOwn) {

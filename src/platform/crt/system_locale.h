@@ -24,7 +24,7 @@ namespace crt {
 /// All that the module's numbers take from a locale.
 struct NumericLocale {
     std::string name;
-    /// One character, in UTF-8.
+    /// One character, in the locale's own encoding.
     std::string decimalPoint;
 };
 

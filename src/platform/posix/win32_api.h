@@ -1,7 +1,7 @@
 #pragma once
 
 // The Windows calls that the module and its test hosts make, for Linux. Each does what those callers
-// rely on and no more; an unnamed parameter is ignored. None throws.
+// rely on and no more; an unnamed parameter is ignored. None throws an exception of its own.
 
 #include <cstdint>
 

@@ -39,6 +39,8 @@ std::optional<std::string> findFile(const char* path) {
 }
 
 void registerPrivateFont(const char* path) {
+    if (!findFile(path))
+        return;
     // The removal names the file again, by when the host may have changed its directory.
     char fullPath[MAX_PATH];
     const DWORD length = GetFullPathNameA(path, MAX_PATH, fullPath, nullptr);
