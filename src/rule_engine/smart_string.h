@@ -81,7 +81,8 @@ public:
 
     /// Appends output as `crt::vformat` makes it; arguments may point into this text. In place while the
     /// output is shorter than the free room, so sharers lose their terminator; otherwise the capacity grows
-    /// to twice the length and the output and 2. False when the format fails or the result cannot be held.
+    /// to twice the length and the output and 2. False when the format fails, the result cannot be held or a
+    /// long output finds no working memory.
     bool appendFormat(const char* format, ...);
 
     /// Replaces [from, to) in new storage; sharers keep the old text. False when the range is not within the
@@ -94,7 +95,9 @@ public:
 
     /// The text with the occurrences replaced from the last to the first. An occurrence that begins before a
     /// replacement and runs into it is replaced in turn: "aab" with "ab" replaced by "b" gives "b". With
-    /// nothing to replace, or an empty `sought`, the result is a copy and shares the block.
+    /// nothing to replace, or an empty `sought`, the result is a copy and shares the block. For a given
+    /// `sought` and `replacement` the time is linear in the text. A long edit takes working memory from
+    /// `new`.
     [[nodiscard]] SmartString replaceAll(const SmartString& sought, const SmartString& replacement) const;
 
     /// The text with the letters A to Z converted, up to a zero byte.

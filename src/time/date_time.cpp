@@ -99,12 +99,18 @@ private:
         }
     }
 
+    void dropDigits() {
+        m_number = 0;
+        m_fraction = {};
+        m_place = kTenth;
+    }
+
     /// The digits since the last separator, of which a field keeps the low 16 bits.
     WORD takeNumber() {
         m_malformed |= m_number > kMaxNumber;
-        m_fraction = {};
-        m_place = kTenth;
-        return static_cast<WORD>(std::exchange(m_number, 0));
+        const auto field = static_cast<WORD>(m_number);
+        dropDigits();
+        return field;
     }
 
     void endNumber(char separator) {
@@ -132,9 +138,11 @@ private:
     }
 
     void endDate() {
-        const WORD number = takeNumber();
         if (m_date == Date::Day)
-            m_fields.wDay = number;
+            m_fields.wDay = takeNumber();
+        // What is dropped is still out of range, unless it is a fraction.
+        m_malformed |= m_number > kMaxNumber && m_time != Time::Fraction;
+        dropDigits();
         m_date = Date::Closed;
     }
 

@@ -72,6 +72,12 @@ TEST(StringEdit, Utf16IsAppendedUnitByUnit) {
     EXPECT_EQ(borrowed.kind(), Borrowed);
     EXPECT_TRUE(borrowed.appendWide(numbers));
     EXPECT_EQ(borrowed.view(), "\xC3\xA9");
+    EXPECT_TRUE(borrowed.appendWide(u"\u20AC\u20AC\u20AC\u20AC"));
+    EXPECT_EQ(borrowed.capacity(), 14U);
+
+    SmartString cut;
+    EXPECT_TRUE(cut.appendWide(std::u16string(70'000, u'x').c_str()));
+    EXPECT_EQ(cut.length(), 65'535U);
 }
 
 TEST(StringEdit, AppendFormatGrowsWhenTheOutputWouldFillTheRoom) {
@@ -179,7 +185,9 @@ TEST(StringEdit, ReplaceCharWritesSharedTextButNeverBorrowedText) {
 }
 
 TEST(StringEdit, CaseConversionMakesANewTextOfItsAsciiLetters) {
-    const SmartString source = text("@AZ[`az{ \xC9\xE9 Mixed\0Case"sv);
+    TestAllocator allocator;
+    const SmartString source = text("@AZ[`az{ \xC9\xE9 Mixed\0Case"sv, &allocator);
+    EXPECT_EQ(source.toLower().kind(), Allocator);
     EXPECT_EQ(source.toLower().view(), "@az[`az{ \xC9\xE9 mixed\0Case"sv);
     EXPECT_EQ(source.toUpper().view(), "@AZ[`AZ{ \xC9\xE9 MIXED\0Case"sv);
     EXPECT_TRUE(source.view().starts_with("@AZ[`az{"));

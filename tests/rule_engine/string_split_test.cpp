@@ -68,6 +68,7 @@ TEST(Split, KeyedItems) {
     };
     for (const auto& [content, separators, items] : cases)
         EXPECT_EQ(text(content).splitKeyed(separators[0], separators[1]), items) << content;
+    EXPECT_EQ(text("\0:5"sv).splitKeyed(';', ':'), std::vector<KeyedValues>(1));
 }
 
 }  // namespace
