@@ -2,37 +2,39 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
-/// Gives what `text.rfind(needle, start)` gives, in a fraction of its time.
+/// Gives what `text.rfind(needle, start)` gives, in a fraction of its time: it passes over a run of places
+/// at once where none has both the needle's first and its last character.
 inline std::size_t findLast(std::string_view text, std::string_view needle,
                             std::size_t start = std::string_view::npos) noexcept {
     if (needle.empty() || needle.size() > text.size())
         return text.rfind(needle, start);
 
-    const auto endsMatch = [&](std::size_t at) {
-        const bool front = text[at] == needle.front();
-        const bool back = text[at + needle.size() - 1] == needle.back();
-        return front && back;
+    using Run = std::uint64_t;
+    constexpr Run kOnes = 0x0101010101010101;
+    const auto differences = [text](std::size_t first, char wanted) {
+        Run run = 0;
+        std::memcpy(&run, &text[first], sizeof run);
+        return run ^ (kOnes * static_cast<unsigned char>(wanted));
     };
-    // A loop of a fixed count without a branch is one that the compiler turns into a few wide comparisons.
-    constexpr std::size_t kRun = 16;
-    const auto anyEndsMatch = [&](std::size_t first) {
-        unsigned char matches = 0;
-        for (std::size_t i = 0; i < kRun; ++i)
-            matches |= static_cast<unsigned char>(endsMatch(first + i));
-        return matches != 0;
+    const auto mayMatchFrom = [&](std::size_t first) {
+        const Run both =
+            differences(first, needle.front()) | differences(first + needle.size() - 1, needle.back());
+        // Only a zero byte gains its top bit when 1 is taken from it.
+        return ((both - kOnes) & ~both & kOnes << 7) != 0;
     };
 
     for (std::size_t end = std::min(start, text.size() - needle.size()) + 1; end > 0;) {
-        const std::size_t first = end - std::min(end, kRun);
-        if (end < kRun || anyEndsMatch(first)) {
-            for (std::size_t at = end; at-- > first;) {
-                if (endsMatch(at) && text.substr(at).starts_with(needle))
-                    return at;
-            }
+        while (end > sizeof(Run) && !mayMatchFrom(end - sizeof(Run)))
+            end -= sizeof(Run);
+        for (const std::size_t first = end - std::min(end, sizeof(Run)); end > first;) {
+            --end;
+            if (text[end] == needle.front() && text.substr(end).starts_with(needle))
+                return end;
         }
-        end = first;
     }
     return std::string_view::npos;
 }

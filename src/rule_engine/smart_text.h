@@ -111,7 +111,7 @@ protected:
             total += piece.size();
         return Storage::build(total, inheritedAllocator(), [pieces](Char* out) {
             for (const View piece : pieces)
-                out = std::ranges::copy(piece, out).out;
+                out += piece.copy(out, piece.size());
         });
     }
 

@@ -165,7 +165,7 @@ protected:
     }
 
     void appendInPlace(std::span<const T> elements) noexcept {
-        std::ranges::copy(elements, writableData() + length());
+        std::copy_n(elements.data(), elements.size(), writableData() + length());
         setLength(length() + elements.size());
     }
 

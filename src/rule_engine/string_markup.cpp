@@ -33,10 +33,9 @@ struct Edit {
 };
 
 void forEachEscape(std::string_view text, auto visit) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (const Escape* row = kEscapeOfByte[static_cast<unsigned char>(text[at])])
-            visit(Edit{at, 1, row->entity});
-    }
+    const auto rowOf = [](char byte) { return kEscapeOfByte[static_cast<unsigned char>(byte)]; };
+    for (auto at = text.begin(); (at = std::find_if(at, text.end(), rowOf)) != text.end(); ++at)
+        visit(Edit{static_cast<std::size_t>(at - text.begin()), 1, rowOf(*at)->entity});
 }
 
 void forEachUnescape(std::string_view text, auto visit) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -39,22 +38,22 @@ Ticks timeOfDay(const SYSTEMTIME& fields) {
            milliseconds(fields.wMilliseconds);
 }
 
-/// Nothing when the fields are no valid date and time.
-std::optional<Ticks> sinceEpoch(const SYSTEMTIME& fields) {
+/// Gives `fallback` when the fields are no valid date and time.
+Ticks sinceEpoch(const SYSTEMTIME& fields, Ticks fallback) {
     if (fields.wYear < int{kFirstYear} || fields.wMonth > 12 || fields.wDay > 31 || fields.wHour > 23 ||
         fields.wMinute > 59 || fields.wSecond > 59 || fields.wMilliseconds > 999)
-        return std::nullopt;
+        return fallback;
     // The field goes further than <chrono>'s years do, but the calendar repeats every 400 of them.
     const year_month_day date{year(fields.wYear % 400), month(fields.wMonth), day(fields.wDay)};
     if (!date.ok())
-        return std::nullopt;
+        return fallback;
     return sys_days(date) + fields.wYear / 400 * floor<days>(years(400)) - kEpoch + timeOfDay(fields);
 }
 
 DateTime readClock(void (*getTime)(SYSTEMTIME*)) {
     SYSTEMTIME now{};
     getTime(&now);
-    return fromTicks(sinceEpoch(now).value_or(Ticks::zero()));
+    return fromTicks(sinceEpoch(now, Ticks::zero()));
 }
 
 void formatInstant(std::span<char> buffer, const char* format, Instant instant) {
@@ -69,18 +68,12 @@ void formatInstant(std::span<char> buffer, const char* format, Instant instant) 
 
 class Parser {
 public:
-    /// Nothing for a malformed text.
-    std::optional<Ticks> parse(const char* text) {
-        for (; *text != '\0' && !m_malformed; ++text) {
-            if (crt::isDigit(*text))
-                addDigit(*text - '0');
-            else
-                endNumber(*text);
-        }
+    /// Zero for a malformed text.
+    Ticks parse(const char* text) {
+        for (text = addDigits(text); *text != '\0'; text = addDigits(text + 1))
+            endNumber(*text);
         const Ticks rest = finish();
-        if (m_malformed)
-            return std::nullopt;
-        return sinceEpoch(m_fields).value_or(timeOfDay(m_fields)) + rest;
+        return m_malformed ? Ticks::zero() : sinceEpoch(m_fields, timeOfDay(m_fields)) + rest;
     }
 
 private:
@@ -91,12 +84,17 @@ private:
     /// What the first digit of a fraction is worth.
     static constexpr nanoseconds kTenth = 100ms;
 
-    void addDigit(int digit) {
-        m_number = std::min(m_number * 10 + digit, kMaxNumber + 1);
-        if (m_time == Time::Fraction) {
-            m_fraction += digit * m_place;
-            m_place /= 10;
+    /// Returns the first character that is no digit.
+    const char* addDigits(const char* text) {
+        for (; crt::isDigit(*text); ++text) {
+            const int digit = *text - '0';
+            m_number = std::min(m_number * 10 + digit, kMaxNumber + 1);
+            if (m_time == Time::Fraction) {
+                m_fraction += digit * m_place;
+                m_place /= 10;
+            }
         }
+        return text;
     }
 
     void dropDigits() {
@@ -176,7 +174,7 @@ private:
 }  // namespace
 
 DateTime DateTime::parse(const char* text) noexcept {
-    return fromTicks(Parser().parse(text).value_or(Ticks::zero()));
+    return fromTicks(Parser().parse(text));
 }
 
 DateTime DateTime::nowLocal() noexcept {
