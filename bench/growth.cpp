@@ -3,8 +3,8 @@
 
 namespace {
 
-/// A text of `count` units and an ending, whose result has `perUnit` elements for each unit and as many
-/// more as the ending has characters. Sixteen times the units come close to what a value can hold.
+/// `unit` repeated `count` times, then `ending`. The right result has `count * perUnit + ending.size()`
+/// elements. Each count is such that sixteen times it comes close to what a value can hold.
 struct Input {
     std::string_view unit;
     std::size_t count;

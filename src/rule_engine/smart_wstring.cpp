@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <optional>
 #include <utility>
 
 #include "platform/crt/format.h"

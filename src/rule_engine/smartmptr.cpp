@@ -16,6 +16,11 @@ constexpr char kTrackedFile[] = "rule_engine/smartmptr.h";
 constexpr std::int32_t kAllocationLine = 225;
 constexpr std::int32_t kReleaseLine = 201;
 
+void* allocateHeapBlock(std::uint64_t size) noexcept {
+    // The last three are such tags too; the module's own hook ignores them.
+    return allocateTracked(kTrackedFile, kAllocationLine, size, 8, 1, 0);
+}
+
 }  // namespace
 
 template <class Value, class T>
@@ -71,8 +76,7 @@ bool SmartMPtr<Value, T>::allocateBlock(std::uint64_t count, BlockAllocator* all
     if (count >= (maxSize - header) / sizeof(T))
         return false;
     const std::uint64_t size = header + (count + 1) * sizeof(T);
-    void* block = allocator ? allocator->allocate(static_cast<std::uint32_t>(size))
-                            : allocateTracked(kTrackedFile, kAllocationLine, size, 8, 1, 0);
+    void* block = allocator ? allocator->allocate(static_cast<std::uint32_t>(size)) : allocateHeapBlock(size);
     if (!block)
         return false;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdarg>
+#include <optional>
 #include <span>
 
 #include "platform/crt/ascii.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/crt/parse.h"
 #include "rule_engine/smart_string.h"
@@ -49,6 +50,7 @@ template <class T>
 SmartArray<T> SmartString::splitArray(char separator) const noexcept {
     const std::size_t count = countPieces(view(), separator);
     SmartArray<T> numbers;
+    // `reserve` is a second try for the block.
     if (numbers.init(count) || numbers.reserve(count)) {
         readPieces(view(), separator, std::span(numbers.writableData(), count));
         numbers.setLength(count);

@@ -120,10 +120,11 @@ void Style::ReadFonts(pugi::xml_node node, std::string id) {
 }
 
 std::int32_t Style::IndexOf(const char* kind, const char* id) noexcept {
-    const StyleId sought{kind, id, -1};
+    const std::string_view soughtKind = kind;
+    const std::string_view soughtId = id;
     for (const StyleId& known : kStyleIds) {
-        if (known.id == sought.id && known.kind == sought.kind)
+        if (known.id == soughtId && known.kind == soughtKind)
             return known.slot;
     }
-    return sought.slot;
+    return -1;
 }

@@ -114,14 +114,10 @@ private:
     void endNumber(char separator) {
         switch (separator) {
             case '-':
-                m_malformed |= m_date >= Date::Day;
-                (m_date == Date::Year ? m_fields.wYear : m_fields.wMonth) = takeNumber();
-                m_date = m_date == Date::Year ? Date::Month : Date::Day;
+                endYearOrMonth();
                 break;
             case ':':
-                m_malformed |= m_time >= Time::TwoColons;
-                (m_time == Time::NoColon ? m_fields.wHour : m_fields.wMinute) = takeNumber();
-                m_time = m_time == Time::NoColon ? Time::OneColon : Time::TwoColons;
+                endHourOrMinute();
                 break;
             case '.':
                 endSeconds();
@@ -132,6 +128,30 @@ private:
                 break;
             default:
                 break;
+        }
+    }
+
+    void endYearOrMonth() {
+        if (m_date == Date::Year) {
+            m_fields.wYear = takeNumber();
+            m_date = Date::Month;
+        } else if (m_date == Date::Month) {
+            m_fields.wMonth = takeNumber();
+            m_date = Date::Day;
+        } else {
+            m_malformed = true;
+        }
+    }
+
+    void endHourOrMinute() {
+        if (m_time == Time::NoColon) {
+            m_fields.wHour = takeNumber();
+            m_time = Time::OneColon;
+        } else if (m_time == Time::OneColon) {
+            m_fields.wMinute = takeNumber();
+            m_time = Time::TwoColons;
+        } else {
+            m_malformed = true;
         }
     }
 

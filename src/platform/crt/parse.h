@@ -9,6 +9,7 @@
 #include <concepts>
 #include <limits>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "platform/crt/ascii.h"

@@ -28,6 +28,7 @@ struct NumericLocale {
     std::string decimalPoint;
 };
 
+/// Not a `platform::Owner`: the address of a function imported from a DLL is no constant.
 struct FreeLocale {
     void operator()(_locale_t locale) const noexcept { _free_locale(locale); }
 };

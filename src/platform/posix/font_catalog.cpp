@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <memory>
 #include <mutex>
 
 #include "platform/owner.h"
