@@ -2,11 +2,16 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz.h"
+#include "style/style_ids.h"
 #include "support/fresh_style.h"
 #include "support/temp_dir.h"
 
@@ -21,6 +26,29 @@ auto snapshot() {
                            bits(font.m_maxFontSize), font.m_weight);
     }
     return std::pair(theStyle.m_colors, fonts);
+}
+
+/// A file with one entry, for an id and with a value that `choice` picks, changes that slot alone.
+void requireOneEntryApplies(const TempDir& dir, std::size_t choice) {
+    const StyleId& named = kStyleIds[choice % std::size(kStyleIds)];
+    const auto slot = static_cast<std::size_t>(named.slot);
+    const auto value = static_cast<std::uint32_t>(choice >> 32);
+    const bool font = named.kind == kFontKind;
+    const char* group = font ? "fonts" : "color";
+    std::ostringstream xml;
+    xml << "<s><" << group << "><" << named.kind << " id='" << named.id << "'>" << std::hex << value << "</"
+        << named.kind << "></" << group << "></s>";
+    dir.write(kLightFile, xml.str());
+
+    auto expected = snapshot();
+    REQUIRE(theStyle.ReadXml((dir.path() + '/' + kLightFile).c_str()));
+    if (font) {
+        REQUIRE(std::stoul(theStyle.m_fonts[slot].m_faceName, nullptr, 16) == value);
+        expected.second[slot] = snapshot().second[slot];
+    } else {
+        expected.first[slot] = value | Style::kOpaque;
+    }
+    REQUIRE(snapshot() == expected);
 }
 
 }  // namespace
@@ -50,4 +78,5 @@ void fuzz(FuzzedDataProvider& input) {
         font.Create();
         REQUIRE(font.PixelHeight() >= 12 && font.m_digitExtent.cx > 0 && font.m_digitExtent.cy > 0);
     }
+    requireOneEntryApplies(dir, std::hash<std::string>()(bytes));
 }

@@ -63,7 +63,8 @@ public:
         any() = result;
     }
 
-    /// `operation` changes `value` and returns true or, if it has a reason to, changes no value at all.
+    /// `operation` changes `value` and returns true or, if it has a reason to, changes no value at all. Only
+    /// values that still share its block afterwards may have changed with it.
     void edit(const Text& value, const String& expected, bool possible, auto operation) {
         const auto before = contents();
         bool done = false;
@@ -71,7 +72,15 @@ public:
         if (done)
             REQUIRE(possible && value.view() == expected);
         else
-            REQUIRE(contents() == before && (starved || !possible || expected.size() > kMaxLength));
+            REQUIRE(starved || !possible || expected.size() > kMaxLength);
+        for (std::size_t i = 0; i < m_values.size(); ++i)
+            REQUIRE(m_values[i].view() == before[i] || (done && m_values[i].data() == value.data()));
+    }
+
+    /// Runs `operation`, perhaps with allocations failing, and tells whether any did.
+    bool run(auto operation) {
+        const long first = m_input.PickValueInArray({1'000'000, 1'000'000, 0, 1, 2});
+        return failAllocation(first, operation, m_input.ConsumeIntegralInRange(1, 2)).starved;
     }
 
     void requireSoundStorage() const {
@@ -106,11 +115,6 @@ private:
             value = text(content);
     }
 
-    /// Whether an allocation failed.
-    bool run(auto operation) {
-        return failAllocation(m_input.PickValueInArray({99, 99, 0, 1, 2}), operation).starved;
-    }
-
     std::vector<String> contents() const {
         std::vector<String> all;
         for (const Text& value : m_values)
@@ -129,6 +133,23 @@ String piece(const String& content, std::uint32_t from, std::uint32_t to) {
     return content[0] == 0 || from >= std::min<std::size_t>(to, content.size())
                ? String()
                : content.substr(from, to - from);
+}
+
+void requireSplitsAsItsTokensRead(Pool<SmartString>& pool, const SmartString& list, char separator,
+                                  char valueSeparator) {
+    std::vector<std::int32_t> ints;
+    std::vector<std::uint32_t> uints;
+    for (std::uint32_t start = 0; start < list.length(); ++start) {
+        const SmartString token = list.token(separator, &start, start);
+        ints.push_back(token.toInt());
+        uints.push_back(token.toUInt());
+    }
+    REQUIRE(std::ranges::equal(list.splitUInts(separator).view(), uints));
+
+    SmartArray<std::int32_t> numbers;
+    const bool starved = pool.run([&] { numbers = list.splitInts(separator); });
+    REQUIRE(std::ranges::equal(numbers.view(), ints) || (starved && numbers.empty()));
+    pool.run([&] { REQUIRE(list.splitKeyed(separator, valueSeparator).size() == ints.size()); });
 }
 
 void stepOfItsOwn(FuzzedDataProvider& input, Pool<SmartString>& pool, SmartString& a, const SmartString& b) {
@@ -166,7 +187,11 @@ void stepOfItsOwn(FuzzedDataProvider& input, Pool<SmartString>& pool, SmartStrin
         case 5:
             return pool.edit(a, first + "a\xC3\xA9", true, [&] { return a.appendWide(u"a\u00E9"); });
         case 6:
-            return pool.edit(a, first, first.size() + to <= kMaxLength, [&] { return a.reserve(to); });
+            return pool.edit(a, first, first.size() + to <= kMaxLength, [&] {
+                const bool reserved = a.reserve(to);
+                REQUIRE(!reserved || a.capacity() >= a.length() + to);
+                return reserved;
+            });
         case 7: {
             std::string kept = first;
             std::erase_if(kept, [](char c) { return c == '\x0C' || c == '\x0E' || c == '\x1B'; });
@@ -179,14 +204,10 @@ void stepOfItsOwn(FuzzedDataProvider& input, Pool<SmartString>& pool, SmartStrin
         }
         case 8: {
             const char separator = input.ConsumeIntegral<char>();
-            const auto numbers = a.splitUInts(separator);
-            std::uint32_t start = 0;
-            for (const std::uint32_t number : numbers.view()) {
-                REQUIRE(a.token(separator, &start, start).toUInt() == number);
-                ++start;
-            }
-            REQUIRE(a.splitKeyed(separator, input.ConsumeIntegral<char>()).size() == numbers.length());
-            return;
+            // Separators after a zero byte are not counted.
+            if (first.find('\0') != std::string::npos)
+                return static_cast<void>(a.splitKeyed(separator, input.ConsumeIntegral<char>()));
+            return requireSplitsAsItsTokensRead(pool, a, separator, input.ConsumeIntegral<char>());
         }
         default:
             if (second.size() <= 40)

@@ -15,8 +15,16 @@ SmartWString decode(const std::string& bytes) {
 }  // namespace
 
 void fuzz(FuzzedDataProvider& input) {
+    const auto given = static_cast<char32_t>(input.ConsumeIntegralInRange<std::uint32_t>(0, 0x10FFFF));
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const SmartWString wide = decode(bytes);
+
+    // A valid sequence is decoded, whatever stands before it.
+    if (given < 0xD800 || given > 0xDFFF) {
+        REQUIRE(decode(std::string(bytes).append(crt::encode<char>(given).view())).view() ==
+                std::u16string(wide.view()).append(crt::encode<char16_t>(given).view()));
+    }
+
     REQUIRE(wide.length() <= bytes.size() && wide.empty() == bytes.empty());
     REQUIRE(wide.data()[wide.length()] == 0);
     REQUIRE(SmartWString::fromUtf8(bytes.c_str()).view() == beforeZero(wide.view()));
