@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "ratios.h"
 #include "support/texts.h"
 
@@ -11,6 +14,13 @@ struct Input {
     std::size_t perUnit;
     std::string_view ending = "";
 };
+
+std::string repeated(std::string_view unit, std::size_t count) {
+    std::string text;
+    while (count-- > 0)
+        text += unit;
+    return text;
+}
 
 Ratio grow(const std::string& work, const Input& input, auto operation) {
     const auto withUnits = [&](std::size_t count) {

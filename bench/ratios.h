@@ -38,13 +38,6 @@ inline void requireRight(bool right, const std::string& work) {
         throw std::runtime_error("wrong answer: " + work);
 }
 
-inline std::string repeated(std::string_view unit, std::size_t count) {
-    std::string text;
-    while (count-- > 0)
-        text += unit;
-    return text;
-}
-
 /// A peer's time over ours, which is to reach the bound.
 std::vector<Ratio> measureAgainstPeers();
 /// The time for 16 times the text over that for the text, which is to stay within the bound.
